@@ -1,0 +1,44 @@
+#include "support/ascii.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+
+namespace quillbox {
+
+std::string UpperCase(std::string_view text) {
+  std::string folded(text);
+  for (char& c : folded) c = UpperCase(c);
+  return folded;
+}
+
+int cfstrcmp(std::string_view a, std::string_view b) {
+  const auto folded = [](std::string_view text, size_t i) {
+    return i < text.size() ? SignedValue(UpperCase(text[i])) : 0;
+  };
+  for (size_t i = 0; i < std::max(a.size(), b.size()); ++i) {
+    if (const int difference = folded(a, i) - folded(b, i)) return difference;
+  }
+  return 0;
+}
+
+std::string_view TakeWhile(std::string_view& text, bool (*belongs)(char)) {
+  const std::string_view run(text.begin(), std::find_if_not(text.begin(), text.end(), belongs));
+  text.remove_prefix(run.size());
+  return run;
+}
+
+int LeadingInteger(std::string_view text) {
+  TakeWhile(text, IsSpace);
+  const bool negative = text.starts_with('-');
+  if (negative || text.starts_with('+')) text.remove_prefix(1);
+
+  const int64_t limit = int64_t{INT_MAX} + (negative ? 1 : 0);
+  int64_t magnitude = 0;
+  for (const char digit : TakeWhile(text, IsDigit)) {
+    magnitude = std::min(magnitude * 10 + (digit - '0'), limit);
+  }
+  return static_cast<int>(negative ? -magnitude : magnitude);
+}
+
+}  // namespace quillbox

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace quillbox {
+
+// The quoted form of `text`: between double quotes, with a backslash before each double quote, each
+// backslash, and each byte that `alsoEscaped` picks.
+std::string QuoteStringBuffer(std::string_view text, bool (*alsoEscaped)(char) = nullptr);
+
+}  // namespace quillbox
