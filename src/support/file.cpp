@@ -35,19 +35,29 @@ ssize_t TransferAll(size_t size, Transfer transfer) {
   return done;
 }
 
+// A program started with a standard stream closed would otherwise get that number for its next
+// file, and write its messages into it.
+int AboveStandardStreams(int fd) {
+  if (fd < 0 || fd > STDERR_FILENO) return fd;
+  const int moved = ::fcntl(fd, F_DUPFD_CLOEXEC, STDERR_FILENO + 1);
+  ::close(fd);
+  return moved;
+}
+
 }  // namespace
 
 DiskCalls diskCalls;
 
 bool File::Open(const std::string& path, int flags, int mode) {
   Abandon();
-  fd = Uninterrupted([&] { return ::open(path.c_str(), flags | O_CLOEXEC, mode); });
+  fd = AboveStandardStreams(
+      Uninterrupted([&] { return ::open(path.c_str(), flags | O_CLOEXEC, mode); }));
   return IsOpen();
 }
 
 bool File::CreateUnique(std::string& path) {
   Abandon();
-  fd = ::mkostemp(path.data(), O_CLOEXEC);
+  fd = AboveStandardStreams(::mkostemp(path.data(), O_CLOEXEC));
   return IsOpen();
 }
 
