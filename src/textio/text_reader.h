@@ -21,8 +21,7 @@ class TextReader {
   // Passes over everything up to the opening quote.
   std::string ReadQuotedString();
 
-  // Passes over everything up to the next "#", after which `opening` must follow, white space
-  // aside.
+  // Passes over everything up to the next "#". `opening` must follow it, white space aside.
   void ReadOpening(std::string_view opening);
 
   // Passes over filler, and takes the closing parenthesis if that comes next.

@@ -20,6 +20,16 @@ std::string UsageOf(const std::string& program) {
       "-by\tString Optional Should be one of {Id, Title, Author, Subject} - selects card type.\n"
       "-only\tString Optional selection expression \n";
   const std::map<std::string, std::string> bodies{
+      {"Mendquill",
+       "Quillbox Card Catalog file editor\n"
+       "This program is used to edit and maintain Card Catalog Files\nOptions:\n"
+       "-editfile\tString Required The name of the file to edit\n"
+       "-minpages\tInteger Optional The minimum # of pages to set aside when creating a new "
+       "file\n"},
+      {"Quillbox",
+       "Quillbox Card Catalog query program\n"
+       "This program is used to search a Card Catalog file\nOptions:\n"
+       "-infile\tString Required The name of the file to search\n"},
       {"Quilldump",
        "Convert a Quillbox Card Catalog file to a plain ASCII text file.\n"
        "Output is sent to stdout.\nOptions:\n-infile\tString Required Input file\n"},
@@ -40,6 +50,8 @@ std::string UsageOf(const std::string& program) {
 
 TEST_F(CommandLines, RequestsAndMistakesGiveTheUsageText) {
   const std::tuple<std::string, std::string, int, std::string> cases[] = {
+      {"Mendquill", "-minpages 1", 1, "Missing parameter: editfile\n"},
+      {"Quillbox", "-editfile x", 1, "Bad option: -editfile\n"},
       {"Quilldump", "'-?'", 0, ""},
       {"Quilldump", "-infile", 1, "Bad option: -infile\n"},
       {"Quilldump", "-INFILE x -U", 1, "Bad option: -INFILE\n"},
@@ -68,13 +80,30 @@ TEST_F(CommandLines, NoProgramTouchesAFileThatIsNoCatalog) {
   const std::string letter(2000, 'x');
   WriteFile("letter", letter);
   for (const std::string command :
-       {"Quilldump -infile", "Deckwright -infile", "Tagwright -templatefile t -infile"}) {
+       {"Mendquill -minpages 1 -editfile", "Quillbox -infile", "Quilldump -infile",
+        "Deckwright -infile", "Tagwright -templatefile t -infile"}) {
     EXPECT_EQ(Shell(command + " letter"),
               (Outcome{1, "", "Could not open letter: Not a card catalog file\n"}));
   }
   EXPECT_EQ(Shell("Quillload -outfile letter", "0 0 0 0 0"),
             (Outcome{1, "", "Could not create letter: Not a card catalog file\n"}));
   EXPECT_EQ(ReadFile("letter"), letter);
+}
+
+TEST_F(CommandLines, TheInteractiveProgramsNeedACatalogAndATerminal) {
+  Load("0 0 0 0 0");
+  const std::string before = ReadFile("cat");
+  for (const std::string command : {"Mendquill -editfile", "Quillbox -infile"}) {
+    EXPECT_EQ(Shell(command + " new"),
+              (Outcome{ENOENT, "", "Could not open new: No such file or directory\n"}));
+    EXPECT_EQ(
+        Shell(command + " cat"),
+        (Outcome{1, "",
+                 "Error: Terminal needed: standard input and output must both be a terminal\n"}));
+    // The complaint must not land in the catalog for want of an error stream.
+    EXPECT_EQ(Shell(command + " cat 2>&-"), Outcome{1});
+  }
+  EXPECT_EQ(ReadFile("cat"), before);
 }
 
 TEST_F(CommandLines, OutputThatCannotBeWrittenIsAFailure) {
