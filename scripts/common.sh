@@ -35,3 +35,8 @@ build() {
   cmake -S . -B "$@" --log-level=WARNING >&2
   cmake --build "$1" --parallel "$(nproc)" >&2
 }
+
+# The six programs, in build/bin. A first build leaves out the tests, which need more packages.
+build_programs() {
+  if [[ -e build/CMakeCache.txt ]]; then build build; else build build -DBUILD_TESTING=OFF; fi
+}
