@@ -8,6 +8,8 @@
 namespace quillbox {
 namespace {
 
+constexpr size_t TypicalSize = 512;  // few records outgrow it while they are built
+
 void DecodeItem(char tag, std::string_view value, Card& card) {
   // clang-format off
   switch (tag) {
@@ -49,6 +51,7 @@ std::unique_ptr<Card> CardRecord::RecordToCard() const {
 
 void CardRecord::UpdateRecord() {
   std::string bytes;
+  bytes.reserve(TypicalSize);
   const auto add = [&](std::string_view tag, std::string_view value) {
     bytes.append(tag).append(value).push_back('\0');
   };

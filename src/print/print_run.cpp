@@ -49,7 +49,7 @@ Index ChosenIndex(const PrinterOptions& options) {
 }
 
 struct Selection {
-  void Walk(Index index) const {
+  void Walk(Index index) {
     lTree.Traverse(index, [&](const CoreItem& item, int) {
       index == Index::id ? PrintCardRecord(item, "Shelf List") : PrintListRecord(item);
     });
@@ -61,8 +61,7 @@ struct Selection {
     if (expr::EvalExpr(*card, onlyexpr)) print({item.key, heading, *card});
   }
 
-  void PrintListRecord(const CoreItem& item) const {
-    CoreItem temp;
+  void PrintListRecord(const CoreItem& item) {
     for (const std::string_view id : ListRecord(item.data)) {
       if (lTree.SearchExact(Index::id, id, temp)) PrintCardRecord(temp, item.key);
     }
@@ -71,6 +70,7 @@ struct Selection {
   vBTree& lTree;
   const expr::Tree* onlyexpr;
   const CardPrinter& print;
+  CoreItem temp = {};  // every listed card is read into this one buffer
 };
 
 }  // namespace

@@ -22,12 +22,6 @@ int cfstrcmp(std::string_view a, std::string_view b) {
   return 0;
 }
 
-std::string_view TakeWhile(std::string_view& text, bool (*belongs)(char)) {
-  const std::string_view run(text.begin(), std::find_if_not(text.begin(), text.end(), belongs));
-  text.remove_prefix(run.size());
-  return run;
-}
-
 int LeadingInteger(std::string_view text) {
   TakeWhile(text, IsSpace);
   const bool negative = text.starts_with('-');

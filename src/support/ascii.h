@@ -2,6 +2,7 @@
 // catalog sorts and matches the same way on every machine.
 #pragma once
 
+#include <concepts>
 #include <string>
 #include <string_view>
 
@@ -34,7 +35,13 @@ inline bool strequ(std::string_view a, std::string_view b) { return cfstrcmp(a, 
 inline constexpr auto& streqp = strequ;
 
 // Takes the longest run of bytes that satisfy `belongs` off the front of `text`.
-std::string_view TakeWhile(std::string_view& text, bool (*belongs)(char));
+constexpr std::string_view TakeWhile(std::string_view& text, std::predicate<char> auto belongs) {
+  size_t length = 0;
+  while (length < text.size() && belongs(text[length])) ++length;
+  const std::string_view run = text.substr(0, length);
+  text.remove_prefix(length);
+  return run;
+}
 
 // The decimal number that `text` begins with, after any white space and a sign; 0 if there is none.
 // A number beyond the range of int gives the nearest one within it.

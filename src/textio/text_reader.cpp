@@ -44,7 +44,10 @@ std::string TextReader::ReadQuotedString() {
 
   constexpr std::string_view Expected = "a closing quote";
   std::string text;
-  for (char c = Take(Expected); c != '"'; c = Take(Expected)) {
+  while (true) {
+    text += TakeWhile(unread, [](char c) { return c != '"' && c != '\\' && c != '\0'; });
+    char c = Take(Expected);
+    if (c == '"') return text;
     if (c == '\\') {
       Skip(IsSpace);
       c = Take(Expected);
@@ -52,7 +55,6 @@ std::string TextReader::ReadQuotedString() {
     if (c == '\0') SyntaxError(Expected, "a NUL byte");  // it would end the stored value early
     text += c;
   }
-  return text;
 }
 
 void TextReader::ReadOpening(std::string_view opening) {
