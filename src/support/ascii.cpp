@@ -13,13 +13,11 @@ std::string UpperCase(std::string_view text) {
 }
 
 int cfstrcmp(std::string_view a, std::string_view b) {
-  const auto folded = [](std::string_view text, size_t i) {
-    return i < text.size() ? SignedValue(UpperCase(text[i])) : 0;
-  };
-  for (size_t i = 0; i < std::max(a.size(), b.size()); ++i) {
-    if (const int difference = folded(a, i) - folded(b, i)) return difference;
+  const auto folded = [](char c) { return SignedValue(UpperCase(c)); };
+  for (size_t i = 0; i < std::min(a.size(), b.size()); ++i) {
+    if (const int difference = folded(a[i]) - folded(b[i])) return difference;
   }
-  return 0;
+  return (a.size() > b.size()) - (a.size() < b.size());
 }
 
 int LeadingInteger(std::string_view text) {

@@ -26,8 +26,8 @@ constexpr char Printable(char c) { return c >= ' ' && c <= '~' ? c : '.'; }
 
 std::string UpperCase(std::string_view text);
 
-// Negative, 0 or positive as `a` sorts before, with or after `b`, letter case aside. The end of a
-// string counts as a byte of value 0.
+// Negative, 0 or positive as `a` sorts before, with or after `b`, letter case aside. Bytes compare
+// as signed values, and a string sorts after each of its proper prefixes.
 int cfstrcmp(std::string_view a, std::string_view b);
 
 // Equality of whole strings, letter case aside.

@@ -27,6 +27,7 @@ TEST(Expression, SelectsTheRightCards) {
       {R"(TITLE = "dune")", "0"},
       {R"("dune" < title)", "13"},
       {R"(title < "A")", "2"},
+      {R"(title > "" & "" < title)", "0123"},
       {R"(Title <= "DUNE MESSIAH")", "012"},
       {R"(author = "\a\"b\\")", "2"},
       {R"(publisher = "" & city != "")", "2"},

@@ -13,7 +13,8 @@ TEST(Ascii, ComparesWholeStringsFoldingOnlyTheLetters) {
   EXPECT_FALSE(strequ("\xE9", "\xC9"));
   EXPECT_LT(cfstrcmp("dun", "DUNE"), 0);
   EXPECT_GT(cfstrcmp("_", "z"), 0);
-  EXPECT_LT(cfstrcmp("a\xE9", "a"), 0);
+  EXPECT_GT(cfstrcmp("a\xE9", "a"), 0);
+  EXPECT_LT(cfstrcmp("a\xE9", "aa"), 0);
 }
 
 TEST(Ascii, ReadsALeadingInteger) {
