@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 
 namespace quillbox {
@@ -68,10 +69,26 @@ OpenStatus vBTree::Initialise(const std::string& filename, int nfree) {
 }
 
 bool vBTree::Commit() {
+  WriteNewPages();
+  if (!SyncFile()) return false;
+
+  // The file is inconsistent from the first of these writes to the last, so nothing waits here.
   WriteChangedPages();
-  // The roots must not reach the disk ahead of the pages that they lead to.
-  if (homedirty && !(SyncFile() && WriteHomeBlock())) return false;
-  return SyncFile();
+  justfreed = 0;
+  if (homedirty && !WriteHomeBlock()) return false;
+  if (!SyncFile()) return false;
+
+  if (!IsNameless()) return true;
+  errno = ENOENT;
+  Error(sysErr, "(the catalog was removed or replaced)");
+  return false;
+}
+
+void vBTree::CheckRoot(Index index) {
+  const DiskPage root = Root(index);
+  if (root == 0 || ReadPage(root).parent == 0) return;
+  errno = EIO;
+  Error(sysErr, "(the root of an index names a parent: entries may be missing)");
 }
 
 bool vBTree::WriteHomeBlock() {
@@ -107,7 +124,13 @@ void vBTree::SetRoot(Index index, DiskPage root) {
 DiskPage vBTree::NewPage() {
   if (FreeList().empty()) return PageFile::NewPage();
   homedirty = true;
-  return homeblock.freepages[--homeblock.numfree];
+  const DiskPage page = homeblock.freepages[--homeblock.numfree];
+  if (justfreed > 0) {
+    --justfreed;  // the file may still lead to this one
+  } else {
+    MarkNew(page);
+  }
+  return page;
 }
 
 // A page that finds the list full is lost space.
@@ -116,6 +139,7 @@ void vBTree::FreePage(DiskPage page) {
   if (page == 0 || listed.size() == MaxNumFree) return;
   if (std::find(listed.begin(), listed.end(), page) != listed.end()) return;
   homeblock.freepages[homeblock.numfree++] = page;
+  ++justfreed;
   homedirty = true;
 }
 

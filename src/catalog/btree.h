@@ -49,9 +49,15 @@ class vBTree : private PageFile {
   // Why the open failed: the system error number, or 0 for a file that is no catalog.
   int OpenError() const { return openerror; }
 
-  // Writes the changed pages, then the home block, and waits until the disk holds both. Returns
-  // false after a failure that a hook let pass.
+  // Puts all changes since the last commit on the disk. Until then the file's roots lead to the
+  // catalog as it was: it is overwritten in one last burst, once the disk holds everything new. A
+  // file that has lost its name is an error. Returns false after a failure that a hook let pass.
   bool Commit();
+
+  using PageFile::FailIfChanged;
+
+  // Raises an error if the root of `index` names a parent, and so may lead to only part of it.
+  void CheckRoot(Index index);
 
   // Calls the hook if one is installed, and otherwise reports the error and ends the program.
   void Error(ErrKind kind, const char* msg);
@@ -79,9 +85,16 @@ class vBTree : private PageFile {
   // Hands every entry to `tfun` in key order.
   void Traverse(Index index, const TravFunc& tfun);
 
-  // Neither count reads a record.
-  int CountEntries(Index index);
-  int CountPages();
+  struct Totals {
+    int Entries(Index index) const { return entries[static_cast<size_t>(index)]; }
+
+    int pages = 0;
+    std::array<int, AllIndexes.size()> entries{};
+  };
+
+  // One walk over each index, which reads no record.
+  Totals Count();
+  int CountPages() { return Count().pages; }
 
   // clang-format off
   bool SearchId(std::string_view key, CoreItem& item)     { return Search(Index::id, key, item); }
@@ -185,6 +198,7 @@ class vBTree : private PageFile {
   int openerror = 0;
   HomeBlock homeblock;
   bool homedirty = false;
+  int justfreed = 0;  // so many pages at the end of the free list were freed since the last commit
   std::array<Item, size_t{3} * Order> buf;  // where a split or a rebalancing gathers its items
   ErrFun errFun;
 

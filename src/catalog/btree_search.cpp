@@ -115,7 +115,7 @@ void vBTree::Remember(Position position, CoreItem& item) {
 void vBTree::CopyEntry(const Item& entry, CoreItem& item) {
   item.key = entry.key.data();
   const DiskRecord record = entry.data;
-  if (record.record_size == 0 || (record.record_address >= SectorSize && Holds(record))) {
+  if (record.record_address >= SectorSize && Holds(record)) {
     item.data.NewBuffer(record.record_size);
     if (ReadRecord(record, item.data.buffer) == record.record_size) return;
   } else {

@@ -10,16 +10,13 @@ void vBTree::Traverse(Index index, const TravFunc& tfun) {
   });
 }
 
-int vBTree::CountEntries(Index index) {
-  int entries = 0;
-  Walk(index, [&](const Item&, int) { ++entries; });
-  return entries;
-}
-
-int vBTree::CountPages() {
-  int pages = 0;
-  for (const Index index : AllIndexes) pages += Walk(index, [](const Item&, int) {});
-  return pages;
+vBTree::Totals vBTree::Count() {
+  Totals totals;
+  for (const Index index : AllIndexes) {
+    int& entries = totals.entries[static_cast<size_t>(index)];
+    totals.pages += Walk(index, [&](const Item&, int) { ++entries; });
+  }
+  return totals;
 }
 
 int vBTree::Walk(Index index, const ItemVisitor& visit) {

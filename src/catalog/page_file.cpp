@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <limits>
+#include <thread>
 
 #include "support/errors.h"
 
@@ -28,6 +29,14 @@ bool WithinLimit(int64_t size) {
   return size <= MaxFileSize;
 }
 
+// A file's time may move in ticks of up to 10 ms. A write in the tick that it already shows would
+// pass unseen, so a reader lets that tick run out before it reads anything.
+void AwaitNextTick(const FileStatus& status) {
+  using namespace std::chrono;
+  const auto now = time_point_cast<microseconds>(system_clock::now());
+  std::this_thread::sleep_for(20ms - std::max(now - status.modified, 0us));
+}
+
 }  // namespace
 
 PageFile::PageFile() : buffers(CacheSize) {
@@ -49,6 +58,9 @@ OpenStatus PageFile::open(const std::string& filename, Direction direction, int 
     file.Abandon();
     return failure;
   }
+  oldsize = filesize;
+  asopened = writing ? std::nullopt : file.Status();
+  if (asopened) AwaitNextTick(*asopened);
   return status;
 }
 
@@ -64,7 +76,12 @@ PTEntry* PageFile::FindPage(DiskPage page) {
   }
   if (!page.IsAligned()) Damaged(page);
   PTEntry& slot = TakeSlot(page);
-  if (!PageRead(slot)) PageFailure(ReadFailed, page.record_address);
+  if (const auto held = waiting.find(page.record_address); held != waiting.end()) {
+    *slot.corepage = held->second;
+  } else if (!PageRead(slot)) {
+    FailIfChanged();
+    PageFailure(ReadFailed, page.record_address);
+  }
   return &slot;
 }
 
@@ -82,11 +99,34 @@ DiskPage PageFile::NewPage() {
   return slot.diskpage;
 }
 
-void PageFile::WriteChangedPages() {
+void PageFile::WriteNewPages() {
   for (PTEntry& slot : std::span(pagetable).first(numpagesincore)) {
-    if (slot.isdirty && !PageWrite(slot)) {
-      PageFailure(WriteBackFailed, slot.diskpage.record_address);
-    }
+    if (!WriteOrHoldBack(slot)) PageFailure(WriteBackFailed, slot.diskpage.record_address);
+  }
+}
+
+void PageFile::WriteChangedPages() {
+  WriteNewPages();
+  // From the end of the file down: a size limit that refuses one of them refuses the first.
+  for (const auto& [address, page] : waiting) {
+    if (!file.WriteAt(address, BytesOf(page))) PageFailure(WriteBackFailed, address);
+  }
+  waiting.clear();
+  newpages.clear();
+  oldsize = filesize;
+}
+
+bool PageFile::IsNameless() const {
+  const std::optional<FileStatus> now = file.Status();
+  return now && !now->named;
+}
+
+void PageFile::FailIfChanged() const {
+  if (!asopened) return;
+  const std::optional<FileStatus> now = file.Status();
+  if (!now) FatalError(sysErr, "PageFile::FailIfChanged");
+  if (now->size != asopened->size || now->modified != asopened->modified) {
+    Fail(EAGAIN, "The catalog changed while it was being read: try again\n");
   }
 }
 
@@ -121,7 +161,8 @@ std::optional<DiskRecord> PageFile::ReWriteRecord(DiskRecord& record, std::strin
   return record;
 }
 
-void PageFile::Damaged(DiskPage page) {
+void PageFile::Damaged(DiskPage page) const {
+  FailIfChanged();  // pages from before and after a change need not fit together
   errno = EIO;
   PageFailure(ReadFailed, page.record_address);
 }
@@ -136,6 +177,16 @@ bool PageFile::PageWrite(PTEntry& slot) {
   return true;
 }
 
+// Leaves `slot` clean, unless a write fails.
+bool PageFile::WriteOrHoldBack(PTEntry& slot) {
+  if (!slot.isdirty) return true;
+  const int32_t address = slot.diskpage.record_address;
+  if (address >= oldsize || newpages.contains(address)) return PageWrite(slot);
+  waiting[address] = *slot.corepage;
+  slot.isdirty = false;
+  return true;
+}
+
 PTEntry& PageFile::MakeMostRecent(int position) {
   const PTEntry temp = pagetable[position];
   std::copy(pagetable.begin() + position + 1, pagetable.begin() + numpagesincore,
@@ -146,16 +197,16 @@ PTEntry& PageFile::MakeMostRecent(int position) {
 // Gives `page` the most recent slot, evicting the least recent page if the cache is full.
 PTEntry& PageFile::TakeSlot(DiskPage page) {
   PTEntry& slot = numpagesincore < CacheSize ? pagetable[numpagesincore++] : MakeMostRecent(0);
-  if (slot.isdirty && !PageWrite(slot)) PageFailure(WriteFailed, slot.diskpage.record_address);
+  if (!WriteOrHoldBack(slot)) PageFailure(WriteFailed, slot.diskpage.record_address);
   slot.diskpage = page;
   slot.ischecked = false;
   return slot;
 }
 
 bool PageFile::MeasureFile() {
-  const std::optional<int64_t> size = file.Size();
-  filesize = size.value_or(filesize);
-  return size.has_value();
+  const std::optional<FileStatus> status = file.Status();
+  if (status) filesize = status->size;
+  return status.has_value();
 }
 
 }  // namespace quillbox

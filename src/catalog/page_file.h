@@ -2,7 +2,10 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <optional>
+#include <set>
 #include <span>
 #include <string>
 #include <string_view>
@@ -27,6 +30,10 @@ struct PTEntry {
 // An open catalog file: pages through a least-recently-used cache, records straight from the disk.
 // A page that cannot be read or written ends the program, and nothing more is written. A record
 // operation that fails says so in its result and leaves the reason in errno.
+//
+// A change lasts from the open, or from one WriteChangedPages, to the next. A page is new to it if
+// it was appended or given to MarkNew meanwhile. Nothing in the file leads to a new page, so it may
+// be written at any time. Any other changed page that leaves the cache waits in memory.
 class PageFile {
  public:
   static constexpr int CacheSize = 50;
@@ -51,11 +58,21 @@ class PageFile {
   // Appends a page of zeros at the next multiple of the page size. It counts as a lookup.
   DiskPage NewPage();
 
-  // Writes the changed pages, least recently used first, and keeps them cached.
+  // Says that `page` was not in use when the change began.
+  void MarkNew(DiskPage page) { newpages.insert(page.record_address); }
+
+  // The first writes only the changed pages that are new, the second all. They stay cached.
+  void WriteNewPages();
   void WriteChangedPages();
 
   // Waits until the disk holds all that has been written.
   bool Sync() { return file.Sync(); }
+
+  // Whether the file has been removed or replaced, and so will vanish when it is closed.
+  bool IsNameless() const;
+
+  // Ends a reader with EAGAIN if the file has been written to since it was opened.
+  void FailIfChanged() const;
 
   // Whether `record` lies wholly within the file.
   bool Holds(DiskRecord record);
@@ -70,17 +87,22 @@ class PageFile {
   std::optional<DiskRecord> ReWriteRecord(DiskRecord& record, std::string_view bytes);
 
   // Ends the program as if `page` could not be read.
-  [[noreturn]] static void Damaged(DiskPage page);
+  [[noreturn]] void Damaged(DiskPage page) const;
 
  private:
   bool PageRead(PTEntry& slot);
   bool PageWrite(PTEntry& slot);
+  bool WriteOrHoldBack(PTEntry& slot);
   PTEntry& MakeMostRecent(int position);
   PTEntry& TakeSlot(DiskPage page);
   bool MeasureFile();
 
   File file;
-  int64_t filesize = 0;  // exact for the writer; a reader may find that the file has grown
+  int64_t filesize = 0;        // exact for the writer; a reader may find that the file has grown
+  int64_t oldsize = 0;         // when the change began
+  std::set<int32_t> newpages;  // those that lie below `oldsize`
+  std::map<int32_t, Page, std::greater<>> waiting;  // a cached copy is at least as recent
+  std::optional<FileStatus> asopened;               // kept by a reader only
   std::vector<Page> buffers;
   std::array<PTEntry, CacheSize> pagetable;  // least recently used first
   int numpagesincore = 0;

@@ -50,6 +50,8 @@ Index ChosenIndex(const PrinterOptions& options) {
 
 struct Selection {
   void Walk(Index index) {
+    lTree.CheckRoot(Index::id);
+    if (index != Index::id) lTree.CheckRoot(index);
     lTree.Traverse(index, [&](const CoreItem& item, int) {
       index == Index::id ? PrintCardRecord(item, "Shelf List") : PrintListRecord(item);
     });
@@ -57,11 +59,13 @@ struct Selection {
 
   void PrintCardRecord(const CoreItem& item, std::string_view heading) const {
     if (item.data.empty()) return;
+    CheckRecord(lTree, item);
     const CardRecord card(item);
     if (expr::EvalExpr(*card, onlyexpr)) print({item.key, heading, *card});
   }
 
   void PrintListRecord(const CoreItem& item) {
+    CheckRecord(lTree, item);
     for (const std::string_view id : ListRecord(item.data)) {
       if (lTree.SearchExact(Index::id, id, temp)) PrintCardRecord(temp, item.key);
     }

@@ -71,10 +71,13 @@ void File::Abandon() {
 
 bool File::TryLock() { return ::flock(fd, LOCK_EX | LOCK_NB) == 0; }
 
-std::optional<int64_t> File::Size() const {
+std::optional<FileStatus> File::Status() const {
+  using namespace std::chrono;
   struct stat status {};
   if (::fstat(fd, &status) != 0) return std::nullopt;
-  return status.st_size;
+  const timespec& time = status.st_mtim;
+  const auto modified = sys_seconds(seconds(time.tv_sec)) + microseconds(time.tv_nsec / 1000);
+  return FileStatus{status.st_size, modified, status.st_nlink > 0};
 }
 
 ssize_t File::ReadAt(int64_t offset, std::span<char> buffer) const {

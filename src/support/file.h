@@ -5,6 +5,7 @@
 #include <sys/types.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -21,6 +22,12 @@ struct DiskCalls {
   int (*close)(int) = ::close;
 };
 extern DiskCalls diskCalls;
+
+struct FileStatus {
+  int64_t size = 0;
+  std::chrono::sys_time<std::chrono::microseconds> modified;
+  bool named = false;  // whether any directory still lists the file
+};
 
 // Owns one file descriptor, which child programs do not inherit.
 class File {
@@ -44,7 +51,7 @@ class File {
   // Takes the exclusive advisory lock, or fails with EWOULDBLOCK if it is held.
   bool TryLock();
 
-  std::optional<int64_t> Size() const;
+  std::optional<FileStatus> Status() const;
 
   // Returns the bytes read, or -1. Fewer than asked means that the file ended; errno is then EIO.
   ssize_t ReadAt(int64_t offset, std::span<char> buffer) const;

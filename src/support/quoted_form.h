@@ -9,4 +9,8 @@ namespace quillbox {
 // backslash, and each byte that `alsoEscaped` picks.
 std::string QuoteStringBuffer(std::string_view text, bool (*alsoEscaped)(char) = nullptr);
 
+// The same, added to the end of `out`.
+void QuoteStringStream(std::string& out, std::string_view text,
+                       bool (*alsoEscaped)(char) = nullptr);
+
 }  // namespace quillbox

@@ -1,5 +1,8 @@
 #include "support/standard_output.h"
 
+#include <unistd.h>
+
+#include <array>
 #include <cstdio>
 
 #include "support/errors.h"
@@ -12,6 +15,11 @@ void CheckOutput() {
 }
 
 }  // namespace
+
+void EnlargeOutputBuffer() {
+  static std::array<char, size_t{64} * 1024> buffer;
+  if (!isatty(STDOUT_FILENO)) std::setvbuf(stdout, buffer.data(), _IOFBF, buffer.size());
+}
 
 void WriteOutput(std::string_view text) {
   if (text.empty()) return;

@@ -6,6 +6,9 @@
 
 namespace quillbox {
 
+// For a program that writes a lot, before it writes anything. A terminal still gets line by line.
+void EnlargeOutputBuffer();
+
 void WriteOutput(std::string_view text);
 
 // A program calls this before it reports success.

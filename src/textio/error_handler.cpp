@@ -1,8 +1,12 @@
 #include "textio/error_handler.h"
 
+#include <algorithm>
+#include <cerrno>
 #include <cstring>
 
 #include "catalog/open_catalog.h"
+#include "support/ascii.h"
+#include "support/quoted_form.h"
 #include "support/standard_output.h"
 
 namespace quillbox {
@@ -17,12 +21,23 @@ int ReadCatalog(const std::string& infile, const std::function<void(vBTree&)>& j
   int status = 0;
   const auto catalog = OpenCatalogOrExit(infile, ReadOnly);
   catalog->ErrorFun() = [&](ErrKind err, const char* msg) {
+    catalog->FailIfChanged();
     status = err == sysErr ? ErrorNumber() : 1;
     ErrorHandler(err, msg);
   };
+  EnlargeOutputBuffer();
   job(*catalog);
   FlushOutput();
+  catalog->FailIfChanged();
   return status;
+}
+
+void CheckRecord(vBTree& catalog, const CoreItem& item) {
+  if (item.data.empty() || item.data.bytes().ends_with(EndOfRecord)) return;
+  std::string message = "(the record of " + QuoteStringBuffer(item.key) + " is damaged)";
+  std::ranges::transform(message, message.begin(), Printable);
+  errno = EIO;
+  catalog.Error(sysErr, message.c_str());
 }
 
 }  // namespace quillbox

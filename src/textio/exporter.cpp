@@ -6,15 +6,28 @@
 #include "catalog/list_record.h"
 #include "support/quoted_form.h"
 #include "support/standard_output.h"
+#include "textio/error_handler.h"
 
 namespace quillbox {
 namespace {
 
-// The text of one entry, broken into lines that continue under the end of its opening.
+// The text of one entry after another, broken into lines that continue under the end of its
+// opening.
 class EntryText {
  public:
-  EntryText(std::string_view key, std::string_view opening)
-      : text(QuoteStringBuffer(key).append(opening)), indent(text.size()), column(indent) {}
+  void Begin(std::string_view key, std::string_view opening) {
+    text.clear();
+    QuoteStringStream(text, key);
+    text += opening;
+    column = indent = text.size();
+  }
+
+  // Valid until the next call.
+  std::string_view Quoted(std::string_view value) {
+    buffer.clear();
+    QuoteStringStream(buffer, value);
+    return buffer;
+  }
 
   // Starts a new line unless `width` more characters fit on this one.
   void MakeRoom(size_t width) {
@@ -33,62 +46,63 @@ class EntryText {
     for (const std::string_view piece : {name, {" "}, value, {" "}}) Add(piece);
   }
 
-  void Write() const { WriteOutput(text); }
+  void End() { WriteOutput(text.append(")\n")); }
 
  private:
   static constexpr size_t LineWidth = 75;
 
   std::string text;
-  size_t indent;
-  size_t column;
+  std::string buffer;
+  size_t indent = 0;
+  size_t column = 0;
 };
 
-void QuoteStringStream(std::string_view string) { WriteOutput(QuoteStringBuffer(string)); }
-
-void PrintCardRecord(const CoreItem& item, int /*level*/) {
-  EntryText line(item.key, " #C(");
-  if (item.data.empty()) {
-    line.Write();
-  } else {
+void PrintCardRecord(const CoreItem& item, EntryText& line) {
+  line.Begin(item.key, " #C(");
+  if (!item.data.empty()) {
     const CardRecord card(item);
     line.Add(":TYPE " + std::string(TypeName(card->type)) + " ");
-    line.AddItem(":AUTHOR", QuoteStringBuffer(card->author));
-    line.AddItem(":TITLE", QuoteStringBuffer(card->title));
-    line.AddItem(":PUBLISHER", QuoteStringBuffer(card->publisher));
-    line.AddItem(":CITY", QuoteStringBuffer(card->city));
+    line.AddItem(":AUTHOR", line.Quoted(card->author));
+    line.AddItem(":TITLE", line.Quoted(card->title));
+    line.AddItem(":PUBLISHER", line.Quoted(card->publisher));
+    line.AddItem(":CITY", line.Quoted(card->city));
     line.AddItem(":VOLUME", std::to_string(card->vol));
     line.AddItem(":YEAR", std::to_string(card->year));
     constexpr std::string_view Description = ":DESCRIPTION";
     line.MakeRoom(Description.size());
     line.Add(Description);
     line.Add("\n");
-    line.Write();
-    QuoteStringStream(card->description);
+    line.Add(line.Quoted(card->description));
   }
-  WriteOutput(")\n");
+  line.End();
 }
 
-void PrintListRecord(const CoreItem& item, int /*level*/) {
+void PrintListRecord(const CoreItem& item, EntryText& line) {
   constexpr std::string_view Separator = ", ";
-  EntryText line(item.key, " #(");
+  line.Begin(item.key, " #(");
   const ListRecord list(item.data);
   for (int i = 0; i < list.ElementCount(); ++i) {
-    const std::string element = QuoteStringBuffer(list[i]);
+    const std::string_view element = line.Quoted(list[i]);
     if (i > 0) line.Add(Separator);
     line.MakeRoom(element.size() + Separator.size());
     line.Add(element);
   }
-  line.Add(")\n");
-  line.Write();
+  line.End();
 }
 
 }  // namespace
 
 void ExportCatalog(vBTree& catalog) {
-  WriteOutput(std::to_string(catalog.CountPages()) + "\n");
+  const vBTree::Totals totals = catalog.Count();
+  WriteOutput(std::to_string(totals.pages) + "\n");
+  EntryText line;
   for (const Index index : AllIndexes) {
-    WriteOutput(std::to_string(catalog.CountEntries(index)) + "\n");
-    catalog.Traverse(index, index == Index::id ? PrintCardRecord : PrintListRecord);
+    catalog.CheckRoot(index);
+    WriteOutput(std::to_string(totals.Entries(index)) + "\n");
+    catalog.Traverse(index, [&](const CoreItem& item, int) {
+      CheckRecord(catalog, item);
+      index == Index::id ? PrintCardRecord(item, line) : PrintListRecord(item, line);
+    });
   }
 }
 

@@ -77,7 +77,7 @@ class RandomRun : public BTree {
     CheckedIndex ids = CheckCatalog("cat")[0];
     EXPECT_TRUE(ids.entries == model);
     EXPECT_EQ(tree->CountPages(), ids.pages);
-    EXPECT_EQ(tree->CountEntries(Index::id), std::ssize(model));
+    EXPECT_EQ(tree->Count().Entries(Index::id), std::ssize(model));
     return ids;
   }
 
@@ -118,8 +118,8 @@ TEST_F(BTree, TheIndexesAreSeparateAndOnlyTheLastSearchContinues) {
   }
   tree->DeleteTitle("Smythe");
   tree->DeleteAuthor("smi");
-  EXPECT_EQ(tree->CountEntries(Index::title), 2);
-  EXPECT_EQ(tree->CountEntries(Index::author), 3);
+  EXPECT_EQ(tree->Count().Entries(Index::title), 2);
+  EXPECT_EQ(tree->Count().Entries(Index::author), 3);
 
   CoreItem item;
   ASSERT_TRUE(tree->SearchTitle("smi", item));

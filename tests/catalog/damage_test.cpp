@@ -68,7 +68,7 @@ TEST_F(Damage, BadBackLinksEndAListButNotAWalk) {
   for (const auto& [field, value] : {std::pair{12, -1}, {12, 20}, {12, -7}, {8, RightLeaf}}) {
     ReopenWith(RightLeaf + field, Int32(value));
     EXPECT_EXIT(List(), ExitedWithCode(EIO), PageRead);
-    EXPECT_EQ(tree->CountEntries(Index::id), 21);
+    EXPECT_EQ(tree->Count().Entries(Index::id), 21);
   }
 }
 
@@ -76,15 +76,21 @@ TEST_F(Damage, ABadFreeListStopsAWriterButNotAReader) {
   for (const std::string& list :
        {Int32(250), Int32(-1), Int32(1) + Int32(7), Int32(1) + Int32(0)}) {
     ReopenWith(24, list);
-    EXPECT_EQ(tree->CountEntries(Index::id), 21);
+    EXPECT_EQ(tree->Count().Entries(Index::id), 21);
     EXPECT_EXIT(tree->InsertTitle("t", Record("r")), ExitedWithCode(EIO), PageRead);
   }
 }
 
 TEST_F(Damage, ARecordThatCannotBeReadWholeIsAnErrorOrEmptyUnderAHook) {
   const int end = static_cast<int>(sound.size());
-  for (const auto& [size, address] :
-       {std::pair{4, end - 2}, {-1, 1024}, {INT32_MAX, 1024}, {4, INT32_MAX}, {4, -4}, {4, 0}}) {
+  for (const auto& [size, address] : {std::pair{4, end - 2},
+                                      {-1, 1024},
+                                      {INT32_MAX, 1024},
+                                      {4, INT32_MAX},
+                                      {4, -4},
+                                      {4, 0},
+                                      {0, 0},
+                                      {0, 1023}}) {
     ReopenWith(LeftLeaf + FirstItem + 36, Int32(size) + Int32(address));
     EXPECT_EXIT(Walk(), ExitedWithCode(EIO), "^Error: Input/output error PageFile::ReadRecord\n$");
 
@@ -96,6 +102,11 @@ TEST_F(Damage, ARecordThatCannotBeReadWholeIsAnErrorOrEmptyUnderAHook) {
     EXPECT_TRUE(item.data.empty());
     EXPECT_EQ(errors, 1);
   }
+
+  ReopenWith(0, "");
+  tree->CountPages();  // from here on, only records are read
+  diskCalls.pread = FailWith<ENXIO>;
+  EXPECT_EXIT(Walk(), ExitedWithCode(ENXIO), "PageFile::ReadRecord");
 }
 
 TEST_F(Damage, CrossedLinksNeverCrashAWriter) {

@@ -23,12 +23,34 @@ void LogWrites() {
   };
 }
 
-TEST_F(Durability, PagesReachTheFileBeforeTheRootsThatLeadToThem) {
-  InsertRange(1, 21);
-  LogWrites();
-  EXPECT_TRUE(tree->Commit());
-  EXPECT_EQ(events, "page page page sync home sync ");
-  EXPECT_EQ(CheckCatalog("cat")[0].entries.size(), 21U);
+TEST_F(Durability, NewPagesReachTheDiskBeforeAnythingIsOverwritten) {
+  const auto commit = [&] {
+    LogWrites();
+    EXPECT_TRUE(tree->Commit());
+    CheckCatalog("cat");
+    return events;
+  };
+  InsertRange(1, 20);
+  EXPECT_EQ(commit(), "page sync home sync ");
+  InsertRange(21, 21);
+  EXPECT_EQ(commit(), "page page sync page home sync ");
+
+  // Two pages are freed and taken again: first within one change, then in two.
+  tree->DeleteId(Numbered(21));
+  InsertRange(21, 21);
+  EXPECT_EQ(commit(), "sync page page page home sync ");
+  tree->DeleteId(Numbered(21));
+  commit();
+  InsertRange(21, 21);
+  EXPECT_EQ(commit(), "page page sync page home sync ");
+
+  // A split that takes a listed page changes the home block, though the root stays.
+  tree->InsertTitle("t", Record("r"));
+  commit();
+  tree->DeleteTitle("t");
+  commit();
+  InsertRange(22, 32);
+  EXPECT_EQ(commit(), "page sync page page home sync ");
 
   tree->InsertTitle("t", Record("r"));
   LogWrites();
@@ -69,6 +91,34 @@ TEST_F(Durability, FailuresOfTheHomeBlockTheSyncAndTheCloseAreReported) {
   diskCalls = {.close = FailWith<EIO>};
   EXPECT_EXIT(Close(), ExitedWithCode(EIO), "PageFile::close");
   diskCalls = {};
+}
+
+TEST_F(Durability, AChangeToAFileWithNoNameLeftFails) {
+  InsertRange(1, 1);
+  std::filesystem::rename("cat", "renamed");
+  EXPECT_TRUE(tree->Commit());
+
+  WriteFile("other", "");
+  std::filesystem::rename("other", "renamed");
+  InsertRange(2, 2);
+  EXPECT_EXIT(tree->Commit(), ExitedWithCode(ENOENT), "the catalog was removed or replaced");
+}
+
+TEST_F(Durability, AReaderNoticesAnyChangeAndDoesNotTakeItForDamage) {
+  InsertRange(1, 21);
+  tree->Commit();
+  const auto written = std::chrono::file_clock::now();
+  std::filesystem::last_write_time("cat", written);
+  vBTree reader("cat", ReadOnly, 0);
+  EXPECT_GT(std::chrono::file_clock::now(), written + std::chrono::milliseconds(10))
+      << "a coarse clock would give the next write the same time";
+  Reopen();
+  reader.FailIfChanged();
+
+  tree->DeleteId(Numbered(1));  // appends nothing, and empties the root that the reader knows
+  tree->Commit();
+  EXPECT_EXIT(reader.FailIfChanged(), ExitedWithCode(EAGAIN), "^The catalog changed");
+  EXPECT_EXIT(reader.CountPages(), ExitedWithCode(EAGAIN), "^The catalog changed");
 }
 
 TEST_F(Durability, ThereIsOneWriterAtATimeAndAnyNumberOfReaders) {

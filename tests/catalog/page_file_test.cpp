@@ -43,21 +43,32 @@ class PageFileTest : public InScratchDirectory {
   PageFile file;
 };
 
-TEST_F(PageFileTest, EvictsTheLeastRecentOfFiftyPagesAndWritesOnlyChangedOnes) {
+TEST_F(PageFileTest, EvictsTheLeastRecentOfFiftyPagesAndHoldsBackThoseChangedInPlace) {
   OpenWithSize(60 << 10);
+  file.MarkNew(3 * 1024);
   Touch(1, 2);
   Change(3);
-  Touch(4, 50);
+  Change(4);
+  Touch(5, 50);
   LogTransfers();
   Touch(1, 1);
   Touch(51, 52);
   EXPECT_EQ(file[3 * 1024]->size, 3);
-  Change(9);
+  EXPECT_EQ(file[4 * 1024]->size, 4);
   Change(1);
+  Change(9);
   file.close();
   file.close();
-  EXPECT_THAT(transfers,
-              ElementsAre("read 51", "write 3", "read 52", "read 3", "write 9", "write 1"));
+  EXPECT_THAT(transfers, ElementsAre("read 51", "write 3", "read 52", "read 3", "write 9",
+                                     "write 4", "write 1"));
+}
+
+TEST_F(PageFileTest, AnAppendedPageIsNotHeldBack) {
+  OpenWithSize(60 << 10);
+  file.NewPage();
+  Change(60);
+  Touch(1, 50);
+  EXPECT_EQ(Int32At(ReadFile("f"), 60 << 10), 60);
 }
 
 TEST_F(PageFileTest, AppendsPagesAtTheNextMultipleOfThePageSize) {
@@ -82,6 +93,7 @@ TEST_F(PageFileTest, RewritesARecordInPlaceOnlyIfItFits) {
 
 TEST_F(PageFileTest, PageFailuresEndTheProgramWithTheirOwnMessages) {
   OpenWithSize((60 << 10) + 1);
+  file.MarkNew(1024);
   Change(1);
   Touch(2, 50);
   EXPECT_EXIT((file[61 * 1024]), ExitedWithCode(EIO), "^%%% PageRead error: page no. = 62464\n$");

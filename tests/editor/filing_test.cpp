@@ -1,5 +1,7 @@
 #include "editor/filing.h"
 
+#include <sys/resource.h>
+
 #include <csignal>
 #include <random>
 #include <set>
@@ -88,6 +90,8 @@ TEST_F(Filing, OnlyAnUnchangedCardMovesToTheEndOfItsLists) {
   EXPECT_EQ(Filed(), "A | T=a,b | W=a,b | S=a,b");
   Change("a", [](CardContents& card) { card.SubjList += ",new"; });
   EXPECT_EQ(Filed(), "A | T=b,A | W=b,A | NEW=A S=a,b");
+  Change("a", [](CardContents& card) { card.SubjList = "s,New"; });
+  EXPECT_EQ(Filed(), "A | T=b,A | W=b,A | NEW=A S=a,b");
 }
 
 TEST_F(Filing, ADeletedCardLeavesEveryEntryAndJoinsNone) {
@@ -123,6 +127,90 @@ TEST_F(Filing, ASignalWaitsUntilTheChangeIsInTheFile) {
     EXPECT_EXIT(underFire([] { DeleteCard1("a"); }), testing::KilledBySignal(fatal), "");
     EXPECT_EQ(Filed(), "| | |");
   }
+}
+
+// Changes that reach the root of every index and touch far more pages than the cache holds.
+class CutShort : public Filing {
+ protected:
+  // Filed in order, 2,660 cards fill each root and the way from it to the last leaf.
+  CutShort() {
+    std::string cards = " 2660", lists = cards;
+    for (int n = 10001; n <= 12660; ++n) {
+      const std::string key = " \"" + std::to_string(n) + "\"";
+      cards += key + " #C(:title" + key + " :author" + key + ")";
+      lists += key + " #(" + key + ")";
+    }
+    Open("0" + cards + lists + lists + lists);
+  }
+
+  // Lets `change` meet a full disk at each of its appends in turn, and a stop at each of its syncs.
+  // It ends up made.
+  void ExpectWholeOrAbsent(const std::function<void()>& change) {
+    const std::string file = ReadFile("cat");
+    const auto before = Contents();
+    static int appends, syncs;
+    appends = syncs = 0;
+    diskCalls.pwrite = [](int fd, const void* buffer, size_t size, off_t offset) {
+      if (offset >= lseek(fd, 0, SEEK_END) && ++appends == 0) return FailWith<ENOSPC, ssize_t>();
+      return pwrite(fd, buffer, size, offset);
+    };
+    diskCalls.fsync = [](int) { return ++syncs == 0 ? raise(SIGKILL) : 0; };
+    change();
+    const auto after = Contents();
+    ASSERT_TRUE(before != after);
+    ASSERT_GT(appends, 0);
+    ASSERT_EQ(syncs, 2);
+
+    const auto restart = [&] {
+      WriteFile("cat", file);
+      Reopen();
+    };
+    for (int n = appends; n > 0; --n) {
+      restart();
+      EXPECT_EXIT((appends = -n, change()), testing::ExitedWithCode(ENOSPC), "");
+      EXPECT_TRUE(Contents() == before) << "append " << n;
+    }
+    for (const int n : {1, 2}) {
+      restart();
+      EXPECT_EXIT((syncs = -n, change()), testing::KilledBySignal(SIGKILL), "");
+      EXPECT_TRUE(Contents() == (n == 1 ? before : after)) << "sync " << n;
+    }
+    Reopen();
+  }
+
+  static std::vector<Entries> Contents() {
+    std::vector<Entries> contents;
+    for (const CheckedIndex& index : CheckCatalog("cat")) contents.push_back(index.entries);
+    return contents;
+  }
+
+  static void ExpectLevels(int levels) {
+    for (const CheckedIndex& index : CheckCatalog("cat")) EXPECT_EQ(index.levels, levels);
+  }
+};
+
+TEST_F(CutShort, ASplittingSaveAndAMergingDeletionAreWholeOrAbsent) {
+  ExpectLevels(3);
+  // The last subject is shared, so the deletion appends its list after its first merges.
+  const CardContents card{.editkey = "z", .Author = "z", .Title = "z", .SubjList = "z,10001"};
+  const auto save = [&] { StoreCard(card, {}); };
+  ExpectWholeOrAbsent(save);
+  ExpectLevels(4);
+  ExpectWholeOrAbsent([] { DeleteCard1("z"); });
+  ExpectLevels(3);
+  ExpectWholeOrAbsent(save);  // into the pages that the deletion freed
+}
+
+TEST_F(CutShort, ADeletionThatOnlyOverwritesIsAbsentIfTheFileIsOverItsSizeLimit) {
+  const std::string before = ReadFile("cat");
+  const auto deletion = [&] {
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit half{before.size() / 2, before.size() / 2};
+    setrlimit(RLIMIT_FSIZE, &half);
+    DeleteCard1("10001");
+  };
+  EXPECT_EXIT(deletion(), testing::ExitedWithCode(EFBIG), "PageWrite error");
+  EXPECT_TRUE(ReadFile("cat") == before);
 }
 
 }  // namespace

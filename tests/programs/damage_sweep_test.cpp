@@ -1,12 +1,16 @@
 // Seeded sweeps of damage through the built programs. Shell fails a test on a crash or a hang.
+#include <cstdio>
 #include <random>
 
+#include "catalog/btree.h"
 #include "tests/support/catalog_checker.h"
 #include "tests/support/scratch_directory.h"
 #include "tests/support/shell.h"
 
 namespace quillbox {
 namespace {
+
+constexpr std::array Readers{"Quilldump -infile cat", "Deckwright -infile cat -by author"};
 
 // Sixty cards make indexes of two levels; a thousand, more pages than the cache holds.
 std::string CatalogText(int cards) {
@@ -35,7 +39,7 @@ class DamageSweep : public InScratchDirectory {
   // Runs the exporter and a printer on "cat". Returns whether either failed.
   static bool ReadersFail() {
     bool failed = false;
-    for (const char* command : {"Quilldump -infile cat", "Deckwright -infile cat -by author"}) {
+    for (const char* command : Readers) {
       const Outcome outcome = Shell(command);
       EXPECT_EQ(outcome.status != 0, !outcome.err.empty()) << command << ": " << outcome.err;
       failed |= outcome.status != 0;
@@ -89,9 +93,59 @@ TEST_F(DamageSweep, OverwrittenRecordsAndKeys) {
     for (char& c : bytes)
       c = "%VtD\xFF"
           "9\n\0"[Below(alphabet)];
+    if (!key && round % 2 == 1) bytes.replace(bytes.size() - 2, 2, EndOfRecord);
     WriteFile("cat", sound);
     Patch("cat", key ? item : Int32At(sound, item + 40), bytes);
-    EXPECT_EQ(ReadersFail(), key && bytes.find('\0') == std::string::npos);
+    EXPECT_EQ(ReadersFail(),
+              key ? bytes.find('\0') == std::string::npos : !bytes.ends_with(EndOfRecord));
+  }
+}
+
+TEST_F(DamageSweep, DamageInPlainSightIsReportedOnceAndTheRestIsRead) {
+  Load(R"(0 2 "a" #C(:title "First") "b" #C(:title "Second") 0 2 "v" #("a") "w" #("b") 0)");
+  const std::string sound = ReadFile("cat");
+  for (const int root : {Int32At(sound, 8), Int32At(sound, 16)}) {
+    const int extent = root + 16 + 36;
+    const int end = Int32At(sound, extent) + Int32At(sound, extent + 4);
+    const std::tuple<int, std::string, std::string, bool> cases[] = {
+        {extent, Int32(0) + Int32(0), "PageFile::ReadRecord", false},
+        {end - 2, std::string(1, '\0'), "\\(the record of \"[AV]\" is damaged\\)", true},
+        {root + 8, Int32(1024), "\\(the root of an index names a parent[^\n]*", true},
+        {extent, Int32(0), "", false},  // an empty record is no damage
+    };
+    for (const auto& [offset, bytes, message, firstIsRead] : cases) {
+      WriteFile("cat", sound);
+      Patch("cat", offset, bytes);
+      for (const char* command : Readers) {
+        SCOPED_TRACE(command + (" with damage at " + std::to_string(offset)));
+        const Outcome outcome = Shell(command);
+        EXPECT_EQ(outcome.status, message.empty() ? 0 : EIO);
+        EXPECT_THAT(
+            outcome.err,
+            testing::MatchesRegex(
+                message.empty() ? "" : "Error: System:5 Input/output error " + message + "\n"));
+        EXPECT_THAT(outcome.out, testing::HasSubstr("Second"));
+        EXPECT_TRUE(!firstIsRead || outcome.out.find("First") != std::string::npos);
+      }
+    }
+  }
+}
+
+TEST_F(DamageSweep, AReaderThatOverlapsAChangeSaysSo) {
+  for (const char* command : Readers) {
+    Load(CatalogText(3000));
+    vBTree writer("cat", ReadWrite, 0);
+    EXPECT_EQ(Shell(command).status, 0);
+
+    // Its output is more than a pipe holds, so the reader waits for us in mid-run.
+    FILE* output = popen(WithPrograms(command + std::string(" 2>errors")).c_str(), "r");
+    ASSERT_NE(std::fgetc(output), EOF);
+    writer.DeleteId("K0");
+    writer.Commit();
+    while (std::fgetc(output) != EOF) continue;
+    const int status = pclose(output);
+    EXPECT_EQ(WEXITSTATUS(status), EAGAIN) << command;
+    EXPECT_EQ(ReadFile("errors"), "The catalog changed while it was being read: try again\n");
   }
 }
 

@@ -1,4 +1,5 @@
 // Mendquill and Quillbox as a user meets them, in tmux.
+#include "catalog/btree.h"
 #include "tests/support/catalog_checker.h"
 #include "tests/support/scratch_directory.h"
 #include "tests/support/shell.h"
@@ -98,6 +99,7 @@ TEST_F(Interactive, EachListOfTheEditorLeadsToTheForm) {
 TEST_F(Interactive, EachListOfTheQueryProgramLeadsToTheView) {
   LoadFourCards();
   const std::string before = ReadFile("cat");
+  const vBTree writer("cat", ReadWrite, 0);  // keeps any other writer out
   Tmux tmux("Quillbox -infile cat");
   tmux.WaitFor(Menu);
   tmux.Press("Down", Menu);

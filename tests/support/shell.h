@@ -16,6 +16,9 @@ struct Outcome {
 
 void PrintTo(const Outcome& outcome, std::ostream* stream);
 
+// `command`, with the built programs on its search path.
+std::string WithPrograms(const std::string& command);
+
 // Runs a shell command in the current directory, with the built programs on the search path. A
 // program that hangs, crashes or upsets a sanitizer fails the test.
 Outcome Shell(const std::string& command, std::string_view input = "");
