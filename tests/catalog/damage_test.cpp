@@ -59,6 +59,14 @@ TEST_F(Damage, ADamagedPageEndsEveryOperationThatMeetsIt) {
   }
 }
 
+TEST_F(Damage, APageIsCheckedThoughItsSlotHeldASoundOne) {
+  Reopen();
+  InsertRange(22, 20 * PageFile::CacheSize);
+  tree->Commit();
+  Patch("cat", LeftLeaf, Int32(0));  // long since out of the cache
+  EXPECT_EXIT(Walk(), ExitedWithCode(EIO), "page no. = 2048");
+}
+
 TEST_F(Damage, APageReachedTwiceEndsAWalk) {
   ReopenWith(RootPage + 4, Int32(RightLeaf));
   EXPECT_EXIT(tree->CountPages(), ExitedWithCode(EIO), "page no. = 4096");
