@@ -28,7 +28,7 @@ void basewin::getpos(int& r, int& c) const {
 }
 
 void basewin::setport(int top, int left, int bottom, int right) {
-  if (!holds(top, left, bottom, right)) return;
+  if (!holds(top, left) || !holds(bottom, right)) return;
   viewport::setport(top, left, bottom, right);
   setpos(0, 0);
 }
@@ -151,7 +151,7 @@ void basewin::refresh(bool show) {
 }
 
 void basewin::fill(int r1, int c1, int r2, int c2, char ch) {
-  if (!holds(r1, c1, r2, c2)) return;
+  if (top > bottom || left > right || !holds(r1, c1, r2, c2)) return;
   vidbuf::clear(r1, c1, r2, c2, ch, attr);
   touch(r1, c1, r2, c2);
 }

@@ -34,7 +34,8 @@ class basewin : public vidbuf, public viewport {
   virtual void setattr(uint8_t a) { attr = a; }
   virtual int getattr() const { return attr; }
 
-  // Moves the cursor to the new viewport's top left cell. The viewport must lie within the buffer.
+  // Moves the cursor to the new viewport's top left cell. Its corners must lie within the buffer.
+  // An empty viewport takes no text.
   void setport(int top, int left, int bottom, int right) override;
   using viewport::setport;
 

@@ -41,6 +41,7 @@ void Window::setattr(uint8_t i) {
 void Window::newtop() {
   if (status != 0 || nwins == MaxWindows) return;
   if (nwins > 0) wins[0]->deactivate();
+  if (nwins == MaxWindows) return;  // an override has pushed another window
   std::copy_backward(wins.begin(), wins.begin() + nwins, wins.begin() + nwins + 1);
   wins[0] = this;
   ++nwins;
@@ -51,8 +52,8 @@ int Window::maketop(bool show) {
   if (status != 0) return -1;
   if (!istop()) {
     if (const int i = find(this); i > 0) delwin(i);
-    if (nwins == MaxWindows) return -1;
     newtop();
+    if (find(this) < 0) return -1;
   }
   if (show) refresh(true);
   return 0;

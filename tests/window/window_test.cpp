@@ -10,6 +10,16 @@ namespace {
 
 constexpr Window::Palette Palette{0x1F, 0x2E, 0x3D, 0x4C};
 
+// Runs `onCovered`, once, when another window is pushed over it.
+struct Watchful : Window {
+  Watchful() : Window(0, 0, 0, 0, quillbox::Palette) {}
+  void deactivate() override {
+    if (onCovered) std::exchange(onCovered, nullptr)();
+  }
+
+  std::function<void()> onCovered;
+};
+
 class Windows : public testing::Test {
  protected:
   Windows() {
@@ -48,6 +58,7 @@ TEST_F(Windows, ARefreshWritesOnlyTheMarkedSpans) {
   EXPECT_EQ(Refreshed(window), "2,10+3 4,48+1 5,15+5 ");
   EXPECT_EQ(console.At(4, 48), (Cell{'y', 0x1E}));
   EXPECT_EQ(console.Cursor(), std::pair(5, 16));
+  EXPECT_EQ(Screen.cells[4 * 80 + 48], (Cell{'y', 0x1E}));
   EXPECT_EQ(Refreshed(window), "");
 }
 
@@ -57,6 +68,7 @@ TEST_F(Windows, AHiddenRefreshReachesOnlyTheScreenImage) {
   EXPECT_EQ(console.TakeWrites(), "");
   const Window above(1, 3, 2, 4, Palette);
   EXPECT_EQ(above.under.cells[0].ch, 'i');
+  EXPECT_EQ(above.under.cells[2].ch, ' ');
   EXPECT_EQ(std::pair(above.under.crow, above.under.ccol), std::pair(0, 1));
 
   Screen.refresh(true);
@@ -100,6 +112,16 @@ TEST_F(Windows, TextStaysWithinTheViewport) {
   window.getpos(row, column);
   EXPECT_EQ(std::pair(row, column), std::pair(1, 5));
   EXPECT_EQ(Shown(window.center(0, "much too long")), "........\n.      .\n.   ab .\n........\n");
+  EXPECT_EQ(Shown(window.clear('-').put("\bab\n\bc")), "........\n.ab   c.\n.------.\n........\n");
+}
+
+TEST_F(Windows, AnEmptyViewportTakesNoText) {
+  for (const auto& [bottom, right] : {std::pair{3, 1}, {1, 3}}) {
+    basewin frame(0, 0, bottom, right);
+    const std::string before = Shown(frame.clear('#'));
+    frame.setport(1, 1, bottom - 1, right - 1);
+    EXPECT_EQ(Shown(frame.put("ab\ncd\b\be").clear()), before);
+  }
 }
 
 TEST_F(Windows, PlacesOutsideABufferAndWindowsThatDidNotOpenChangeNothing) {
@@ -166,6 +188,12 @@ TEST_F(Windows, TheTopWindowIsRedrawnAndFoundFirst) {
   }
   EXPECT_TRUE(back.istop());
   EXPECT_EQ(Refreshed(back), "0,0+4 ");
+  Window lower(2, 1, 4, 3, Palette);
+  lower.maketop(false);
+  EXPECT_EQ(findwin(row, column), &back);
+  row = 3;
+  EXPECT_EQ(findwin(row, column), &lower);
+  EXPECT_EQ(std::pair(row, column), std::pair(1, 0));
   column = 5;
   EXPECT_EQ(findwin(row, column), nullptr);
   EXPECT_EQ(column, 5);
@@ -185,6 +213,14 @@ TEST_F(Windows, TheStackHolds32AndKeepsItsOrder) {
     ASSERT_TRUE(windows[i % 32].istop()) << i;
     windows[i % 32].unlink();
   }
+}
+
+TEST_F(Windows, ACoveredWindowIsToldAndMayTakeTheLastPlace) {
+  std::array<Watchful, 33> windows;
+  for (int i = 0; i < 31; ++i) windows[i].newtop();
+  windows[30].onCovered = [&] { windows[31].newtop(); };
+  EXPECT_EQ(windows[32].maketop(false), -1);
+  EXPECT_TRUE(windows[31].istop());
 }
 
 }  // namespace
