@@ -74,7 +74,7 @@ class Console {
   virtual void StopTone() = 0;
   virtual void Wait(unsigned milliseconds) = 0;
 
-  // What the child writes stays on the screen until it is drawn over.
+  // What the child writes within our rows and columns stays until it is drawn over.
   virtual ChildResult RunChild(const std::vector<std::string>& argv) = 0;
 
  protected:

@@ -19,6 +19,7 @@ namespace {
 
 constexpr std::string_view DefaultColours = "\x1B[0m";
 constexpr std::string_view EraseToEndOfLine = "\x1B[K";
+constexpr std::string_view EraseToEndOfScreen = "\x1B[J";
 constexpr std::string_view ToBottomRow = "\x1B[9999;1H";
 constexpr std::string_view HideCursor = "\x1B[?25l";
 constexpr std::string_view ShowSolidCursor = "\x1B[2 q\x1B[?25h";
@@ -28,7 +29,7 @@ constexpr std::string_view ShowNormalCursor = "\x1B[0 q\x1B[?25h";
 termios originalModes;
 volatile sig_atomic_t modesChanged = false;
 volatile sig_atomic_t shownCursor = NormalCursor;
-volatile sig_atomic_t resized = false;
+volatile sig_atomic_t disturbed = false;  // the window no longer shows what we drew
 
 [[noreturn]] void TerminalLost() { FatalError(termErr, "was closed"); }
 
@@ -49,14 +50,19 @@ void Send(std::string_view bytes) {
 
 // Every key arrives at once and unechoed, ^C, ^S and ^Z among them. Nothing typed ahead is flushed,
 // and Enter is still translated, so that a line typed ahead for a child reaches it as a line.
-void TakeTerminal() {
+// Safe in a signal handler. In the background it stops the program until that is in the foreground.
+bool SetOwnModes() {
   termios modes = originalModes;
   modes.c_iflag &= ~(IXON | ISTRIP | IGNCR | BRKINT);
   modes.c_lflag &= ~(ICANON | ECHO | ISIG | IEXTEN);
   modes.c_cc[VMIN] = 1;
   modes.c_cc[VTIME] = 0;
+  return tcsetattr(STDIN_FILENO, TCSANOW, &modes) == 0;
+}
+
+void TakeTerminal() {
   modesChanged = true;
-  while (tcsetattr(STDIN_FILENO, TCSANOW, &modes) != 0) {
+  while (!SetOwnModes()) {
     if (errno != EINTR) TerminalLost();
   }
 }
@@ -84,6 +90,19 @@ void OnFatalSignal(int signal) {
   GiveTerminalBack();
   HandleSignal(signal, SIG_DFL);
   raise(signal);
+}
+
+// While we were stopped, the user's shell had the terminal.
+void OnContinue(int /*signal*/) {
+  if (!modesChanged) return;  // a child has it
+  const int interrupted = errno;
+  SetOwnModes();
+  disturbed = true;
+  errno = interrupted;
+}
+
+bool IsBlank(std::span<const Cell> cells) {
+  return std::ranges::all_of(cells, [](Cell cell) { return cell.ch == ' '; });
 }
 
 std::string MoveTo(int row, int column) {
@@ -119,42 +138,58 @@ TerminalConsole::TerminalConsole(Size size)
   for (const int signal : {SIGHUP, SIGINT, SIGQUIT, SIGTERM, SIGABRT}) {
     HandleSignal(signal, OnFatalSignal);
   }
-  HandleSignal(SIGWINCH, [](int) { resized = true; });
+  HandleSignal(SIGWINCH, [](int) { disturbed = true; });
+  HandleSignal(SIGCONT, OnContinue);
   TakeTerminal();
 }
 
 TerminalConsole::~TerminalConsole() { GiveTerminalBack(); }
 
 void TerminalConsole::Flush() {
-  if (resized) {
-    resized = false;
+  std::string output;
+  if (disturbed) {
+    disturbed = false;
     visible = Measure();
+    output = EraseOutside();
     MarkAllChanged();
   }
-  std::string output;
-  for (const Change& change : TakeChanges()) output += Draw(change);
+  for (Change change : TakeChanges()) {
+    // The bottom row carries the messages. In a lower window, one covers the last row that shows.
+    if (change.row == State().rows - 1 && !IsBlank(change.cells)) {
+      change.row = std::min(change.row, visible.rows - 1);
+    }
+    output += Draw(change);
+  }
   // Between flushes the colours are the terminal's own, for whoever else writes to it.
   if (!output.empty()) output += DefaultColours;
   Send(output + DrawCursor());
 }
 
-// Every run starts with a cursor move, so a character in the last column never makes the next wrap.
+// Blanks are written like any other character, since not every terminal erases in the pen's colour.
+// A cursor move follows every run, so a character in the last column never wraps or scrolls.
 std::string TerminalConsole::Draw(const Change& change) const {
   if (change.row >= visible.rows || change.column >= visible.columns) return "";
-  const size_t room = std::min(visible.columns, State().columns) - change.column;
-  std::span<const Cell> cells = change.cells.first(std::min(change.cells.size(), room));
-
-  // Blanks on black that reach the right edge are erased in one go.
-  const Cell last = cells.back();
-  const bool erase = cells.size() == room && last.ch == ' ' && last.attr < 0x10;
-  while (erase && !cells.empty() && cells.back() == last) cells = cells.first(cells.size() - 1);
+  const size_t room = visible.columns - change.column;
+  const std::span<const Cell> cells = change.cells.first(std::min(change.cells.size(), room));
 
   std::string output = MoveTo(change.row, change.column);
   for (size_t i = 0; i < cells.size(); ++i) {
     if (i == 0 || cells[i].attr != cells[i - 1].attr) output += Colours(cells[i].attr);
     output += Printable(cells[i].ch);
   }
-  if (erase) output.append(Colours(last.attr)).append(EraseToEndOfLine);
+  return output;
+}
+
+// The part of a window that has grown beyond the image, in the terminal's own colours.
+std::string TerminalConsole::EraseOutside() const {
+  std::string output(DefaultColours);
+  if (visible.columns > State().columns) {
+    for (int row = 0; row < std::min(visible.rows, State().rows); ++row) {
+      output.append(MoveTo(row, State().columns)).append(EraseToEndOfLine);
+    }
+  }
+  if (visible.rows > State().rows)
+    output.append(MoveTo(State().rows, 0)).append(EraseToEndOfScreen);
   return output;
 }
 
@@ -184,7 +219,7 @@ bool TerminalConsole::KeyWaiting() {
 // One byte at a time, so that what is typed ahead for a child is still there when it starts.
 std::optional<char> TerminalConsole::ReadByte(int patience) {
   while (true) {
-    if (resized) Flush();
+    if (disturbed) Flush();
     pollfd input{STDIN_FILENO, POLLIN, 0};
     const int ready = poll(&input, 1, patience);
     if (ready == 0) return std::nullopt;
@@ -219,6 +254,8 @@ ChildResult TerminalConsole::RunChild(const std::vector<std::string>& argv) {
   const ChildResult result = RunAndWait(argv);
   ReclaimForeground();
   TakeTerminal();
+  visible = Measure();  // a child that has the foreground is the only one told of a resize
+  Send(EraseOutside());
   return result;
 }
 

@@ -11,7 +11,8 @@ namespace quillbox {
 
 // The terminal on standard input and output, driven with termios and ECMA-48 sequences. There is at
 // most one. Its modes are given back when it is destroyed, when a signal ends the program and while
-// a child runs. If there is no terminal, or it goes away, the program ends with status 1.
+// a child runs, and taken again when the program is continued after a stop. If there is no
+// terminal, or it goes away, the program ends with status 1.
 class TerminalConsole final : public Console {
  public:
   TerminalConsole() : TerminalConsole(Measure()) {}
@@ -37,6 +38,7 @@ class TerminalConsole final : public Console {
   explicit TerminalConsole(Size size);
 
   std::string Draw(const Change& change) const;
+  std::string EraseOutside() const;
   std::string DrawCursor();
   std::optional<char> ReadByte(int patience);
 

@@ -146,6 +146,7 @@ bool EditForm::TypeInto(const Field& field) {
     return false;
   }
   std::visit(StoreTyped{line}, field.type);
+  RePaint();  // the message line spoke of the form as it was
   return true;
 }
 

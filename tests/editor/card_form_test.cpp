@@ -39,6 +39,11 @@ TEST_F(CardForm, AnUnknownIdIsOfferedAsANewBook) {
   Edit("smith\ry");
   EXPECT_THAT(console.Rows(3, 4), testing::MatchesRegex(" Id: smith +Type: Book\n Title:\n"));
 
+  const std::string longest(35, 'x');
+  Edit(longest + "z\ry");
+  EXPECT_THAT(console.Row(3), testing::StartsWith(" Id: " + longest + " "));
+  EXPECT_EQ(console.bells, 1);
+
   const std::string before = ReadFile("cat");
   for (const std::string& typed : {std::string("n"), "y" + Home, "yicd\r" + Home + "n"}) {
     Edit("smith\r" + typed);
@@ -76,6 +81,14 @@ TEST_F(CardForm, SavedShowsOnlyOnceTheDiskHasTheCard) {
 
   diskCalls = {.fsync = FailWith<EIO>};
   EXPECT_EXIT(Edit("new\r" + Save), testing::ExitedWithCode(EIO), "PageFile::Sync");
+}
+
+TEST_F(CardForm, ARetypedFieldTakesSavedAway) {
+  Edit("smith1\r" + Save + "\t");
+  EXPECT_EQ(console.Row(23), "Saved");
+  Edit("smith1\r" + Save + "\tiOther songs\r");
+  EXPECT_EQ(console.Row(23), "");
+  EXPECT_EQ(console.Reversed(), "Editing a Card\nSmith\n");
 }
 
 TEST_F(CardForm, SavingNeverCutsAStoredValue) {

@@ -40,7 +40,7 @@ class PseudoTerminal {
     unlockpt(master);
     slave = open(ptsname(master), O_RDWR | O_NOCTTY);
     Resize(24, 80);
-    original = Modes();
+    tcgetattr(slave, &original);
     Type(typedAhead);
     std::fflush(nullptr);
     child = fork();
@@ -91,12 +91,22 @@ class PseudoTerminal {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
   }
 
-  bool ModesAreOriginal() const { return Modes() == original; }
+  // Stops the program, and continues it once a shell would have put its own modes back.
+  void StopAndContinue() const {
+    kill(child, SIGSTOP);
+    waitpid(child, nullptr, WUNTRACED);
+    tcsetattr(slave, TCSANOW, &original);
+    kill(child, SIGCONT);
+  }
 
- private:
-  std::array<tcflag_t, 4> Modes() const {
+  bool ModesAreOriginal() const {
     termios modes{};
     tcgetattr(slave, &modes);
+    return Essentials(modes) == Essentials(original);
+  }
+
+ private:
+  static std::array<tcflag_t, 4> Essentials(const termios& modes) {
     return {modes.c_iflag, modes.c_oflag, modes.c_lflag, modes.c_cc[VMIN]};
   }
 
@@ -116,7 +126,7 @@ class PseudoTerminal {
   int master = posix_openpt(O_RDWR | O_NOCTTY);
   int slave = -1;
   pid_t child = 0;
-  std::array<tcflag_t, 4> original{};
+  termios original{};
 };
 
 void EchoKeys(Terminal&) {
@@ -161,14 +171,14 @@ TEST(RealConsole, TranslatesWhatTerminalsSend) {
   }
 }
 
-TEST(RealConsole, KeysTypedDuringTheBellAreKept) {
+TEST(RealConsole, KeysTypedDuringTheBellAreKeptAndNotEchoed) {
   PseudoTerminal terminal([](Terminal& term) {
     term.Bell();
     EchoKeys(term);
   });
   terminal.ReadUntil("\a");
   terminal.Type("x\x1B[B");
-  EXPECT_EQ(terminal.NextSaid(), Said('x'));
+  EXPECT_THAT(terminal.ReadUntil(Said('x')), Not(HasSubstr("x"))) << "the key was echoed";
   EXPECT_EQ(terminal.NextSaid(), Said(DownKey));
 }
 
@@ -226,6 +236,22 @@ TEST(RealConsole, AChildGetsTheTerminalAndItsInterruptKey) {
   EXPECT_EQ(terminal.End(), 0);
 }
 
+TEST(RealConsole, AfterAStopTakesTheTerminalAgainUnlessAChildHasIt) {
+  PseudoTerminal terminal([](Terminal& term) {
+    term.PutStrAt(3, 0, "drawn");
+    SayKey();
+    term.forkprog({"sh", "-c", "kill -CONT $PPID; sleep 0.2; echo '<child>'; read -r line"});
+  });
+  terminal.ReadUntil("drawn");
+  terminal.StopAndContinue();
+  terminal.ReadUntil("drawn");
+  terminal.Type("\x13");
+  EXPECT_EQ(terminal.NextSaid(), Said(0x13));
+
+  terminal.ReadUntil("<child>");
+  EXPECT_TRUE(terminal.ModesAreOriginal());
+}
+
 TEST(RealConsole, DrawsOnlyPrintableBytesAndOnlyWithinTheWindow) {
   PseudoTerminal terminal([](Terminal& term) {
     const std::array<Cell, 3> cells{{{'\x1B', 0x1E}, {'\x9B', 0x1E}, {'z', 0xC2}}};
@@ -237,6 +263,7 @@ TEST(RealConsole, DrawsOnlyPrintableBytesAndOnlyWithinTheWindow) {
   const std::string first = terminal.ReadUntil("z\x1B[0m");
   EXPECT_THAT(first, EndsWith("\x1B[0;93;44m..\x1B[0;5;32;41mz\x1B[0m"));
   EXPECT_THAT(first, Not(testing::AnyOf(HasSubstr("below"), HasSubstr("\n"))));
+  EXPECT_THAT(first, HasSubstr("\x1B[0;97;40m" + std::string(80, ' '))) << "erased, not painted";
 
   terminal.Resize(10, 40);
   EXPECT_THAT(terminal.ReadUntil("\x1B[3;40H"),

@@ -134,5 +134,31 @@ TEST_F(Interactive, AShellComesBackToTheMenu) {
   tmux.Press("q Enter Home", "exit status 0");
 }
 
+TEST_F(Interactive, NothingStaleStaysInALargerWindow) {
+  LoadFourCards();
+  WriteScript("shell", "echo waiting; read -r line; seq -f '%90g stale' 50; read -r line");
+  // A window that grows brings back the lines that have scrolled off.
+  Tmux tmux("seq -f 'stale %g' 50; SHELL=./shell Mendquill -editfile cat");
+  tmux.WaitFor(Menu);
+  tmux.Resize(40, 100);
+  tmux.Press("Down Down Enter x Enter", "No Such Card");
+  EXPECT_THAT(tmux.Press("-N 8 Down", Menu),
+              testing::EndsWith("No Such Card" + std::string(17, '\n')));
+
+  tmux.Press("Enter", "waiting");
+  tmux.Press("Enter", "50 stale");
+  tmux.Dismiss("Enter", "stale");
+}
+
+TEST_F(Interactive, ASmallerWindowStillShowsMessagesAndItsOwnLastRow) {
+  LoadFourCards();
+  Tmux tmux("Mendquill -editfile cat");
+  tmux.WaitFor(Menu);
+  tmux.Resize(20, 60);
+  EXPECT_THAT(tmux.Press("Down Down Enter x Enter", "No Such Card"),
+              testing::EndsWith("\nNo Such Card\n"));
+  tmux.Press("Up Enter a1 Enter", "Subjects: \"NOVELS\"");
+}
+
 }  // namespace
 }  // namespace quillbox

@@ -19,6 +19,11 @@ Tmux::Tmux(const std::string& command) {
 
 Tmux::~Tmux() { Shell(tmux + "kill-server"); }
 
+void Tmux::Resize(int rows, int columns) {
+  const std::string size = "-x " + std::to_string(columns) + " -y " + std::to_string(rows);
+  EXPECT_EQ(Shell(tmux + "resize-window " + size), Outcome());
+}
+
 std::string Tmux::Await(const std::string& keys, const std::string& text, bool shown) {
   using namespace std::chrono_literals;
   if (testing::Test::HasFailure()) return "";

@@ -23,6 +23,8 @@ class Tmux {
   // Sends `keys` and waits until `text` has left the screen.
   void Dismiss(const std::string& keys, const std::string& text) { Await(keys, text, false); }
 
+  void Resize(int rows, int columns);
+
  private:
   std::string Await(const std::string& keys, const std::string& text, bool shown);
 

@@ -83,6 +83,10 @@ TEST_F(TerminalTest, TheLineEditor) {
     EXPECT_EQ(console.Cursor(), std::pair(0, 2));
     EXPECT_EQ(console.bells, bells) << typed;
   }
+
+  std::string buffer;
+  console.RunUntilWaiting("abc" + Left, [&] { term.PromptLine(1, 0, "? ", buffer, 6, EnterKeys); });
+  EXPECT_EQ(console.Cursor(), std::pair(1, 4));
 }
 
 TEST_F(TerminalTest, AFieldEndsAtTheRightEdge) {
