@@ -188,8 +188,9 @@ std::string TerminalConsole::EraseOutside() const {
       output.append(MoveTo(row, State().columns)).append(EraseToEndOfLine);
     }
   }
-  if (visible.rows > State().rows)
+  if (visible.rows > State().rows) {
     output.append(MoveTo(State().rows, 0)).append(EraseToEndOfScreen);
+  }
   return output;
 }
 

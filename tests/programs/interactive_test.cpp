@@ -141,10 +141,9 @@ TEST_F(Interactive, NothingStaleStaysInALargerWindow) {
   Tmux tmux("seq -f 'stale %g' 50; SHELL=./shell Mendquill -editfile cat");
   tmux.WaitFor(Menu);
   tmux.Resize(40, 100);
-  tmux.Press("Down Down Enter x Enter", "No Such Card");
-  EXPECT_THAT(tmux.Press("-N 8 Down", Menu),
-              testing::EndsWith("No Such Card" + std::string(17, '\n')));
+  tmux.Press("Down Down Enter x Enter", "No Such Card" + std::string(17, '\n'));
 
+  tmux.Press("-N 8 Down", Menu);
   tmux.Press("Enter", "waiting");
   tmux.Press("Enter", "50 stale");
   tmux.Dismiss("Enter", "stale");
@@ -155,8 +154,7 @@ TEST_F(Interactive, ASmallerWindowStillShowsMessagesAndItsOwnLastRow) {
   Tmux tmux("Mendquill -editfile cat");
   tmux.WaitFor(Menu);
   tmux.Resize(20, 60);
-  EXPECT_THAT(tmux.Press("Down Down Enter x Enter", "No Such Card"),
-              testing::EndsWith("\nNo Such Card\n"));
+  tmux.Press("Down Down Enter x Enter", "Spawn Shell" + std::string(6, '\n') + "No Such Card");
   tmux.Press("Up Enter a1 Enter", "Subjects: \"NOVELS\"");
 }
 
